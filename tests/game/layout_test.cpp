@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layout.h"
 
 #include <gtest/gtest.h>
