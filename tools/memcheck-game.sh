@@ -11,11 +11,10 @@ command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target zindle bellwatch
 . tests/common.sh
+. tests/x11/session.sh
 start_xvfb
-valgrind --tool=memcheck --leak-check=summary --fullpath-after= --num-callers=30 \
-    --log-file="$work/memcheck.log" ./build/zindle &
-track $!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Zindle$' | head -1)
+map_timeout=120 start_zindle valgrind --tool=memcheck --leak-check=summary --fullpath-after= --num-callers=30 \
+    --log-file="$work/memcheck.log" ./build/zindle
 ./build/tests/bellwatch 7 >"$work/bells" &
 bells=$!
 track $bells

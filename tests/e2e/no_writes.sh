@@ -14,6 +14,7 @@ set -eu
 zindle=$1
 bellwatch=$2
 . "$(dirname "$0")/../common.sh"
+. "$(dirname "$0")/../x11/session.sh"
 command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is not installed: tools/deps.sh test installs it"
 
 # A desktop session provides a runtime folder; the home and the XDG
@@ -26,10 +27,7 @@ export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" XDG_CONFIG_HOME="$work/
     XDG_STATE_HOME="$work/home/.local/state"
 unset DBUS_SESSION_BUS_ADDRESS AUDIODEV || true
 
-strace -f -qq -o "$work/trace" -e trace=%file,%desc,memfd_create "$zindle" &
-track $!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zindle$' | head -1) ||
-    fail "no window appeared"
+start_zindle strace -f -qq -o "$work/trace" -e trace=%file,%desc,memfd_create "$zindle"
 
 "$bellwatch" 7 >"$work/bells" &
 bells=$!

@@ -136,6 +136,8 @@ protected:
             << "Continue did not appear";
     }
 
+    std::string settledTiles(const std::string& before, const std::string& expected);
+
     int device(int logical) const { return static_cast<int>(std::lround(logical * scale)); }
 
     double scale = 1;   // QT_SCALE_FACTOR
@@ -256,6 +258,24 @@ static std::string tilesIn(const zindle::headless::Runtime& model)
     return expected;
 }
 
+// The tiles once a step from `before` has shown: at once when they read as
+// `expected`; any other change, once it has stood for 0.2 s, is the step's
+// wrong result, and fails the test then and there.
+std::string Zindle::settledTiles(const std::string& before, const std::string& expected)
+{
+    std::string shown, wrong;
+    auto wrongSince = Clock::now();
+    x->waitFor(window, [&](const Image& i) {
+        shown = tilesOn(i);
+        if (shown == expected || shown == before)
+            return shown == expected;
+        if (shown != wrong)
+            wrong = shown, wrongSince = Clock::now();
+        return Clock::now() - wrongSince > 200ms;
+    });
+    return shown;
+}
+
 // A whole session without the mouse. D, G and P are chosen with the tile
 // cursor, each key's step on the screen as in the game's model; a game on
 // them; at the end the keyboard passes to "Continue", where letters and Tab
@@ -273,11 +293,10 @@ TEST_F(Zindle, AWholeSessionWithoutTheMouse)
     for (const char* name : {"Left", "Home", "Right", "Right", "Right", "Return", "Down", "Right", "Right", "Right",
                              "Return", "Down", "End", "Left", "Left", "Return", "Up", "Down", "Left", "Left", "Left",
                              "Left", "Left", "Left", "Left", "Left", "Return", "Escape"}) {
+        const std::string before = tilesIn(model);
         model.pickerKey(picker.at(name));
         key(name);
-        std::string shown;
-        EXPECT_TRUE(x->waitFor(window, [&](const Image& i) { return (shown = tilesOn(i)) == tilesIn(model); }))
-            << "after " << name << " the tiles read\n" << shown << ", not\n" << tilesIn(model);
+        ASSERT_EQ(settledTiles(before, tilesIn(model)), tilesIn(model)) << "after " << name;
     }
     const Image chosen = screen();
     key("Up");

@@ -32,6 +32,7 @@ if [ "$scale" != 1 ] && dpkg --compare-versions "$(dpkg-query -W -f='${Version}'
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../common.sh"
+. "$here/../x11/session.sh"
 . "$here/session.sh"
 . "$here/$desktop.sh"
 runnable_game "$zindle"
@@ -58,9 +59,7 @@ waitbells() {
 # is committed.
 debug=""
 [ "$can_grab" = yes ] || debug="WAYLAND_DEBUG=client"
-served $desktop_environment $debug QT_QPA_PLATFORM=wayland "$work/zindle" >"$work/game.log" 2>&1 &
-game=$!
-track $game
+start_game $debug
 
 if [ "$can_grab" = no ]; then
     # (Debian 12's libwayland writes wl_surface@5, Debian 13's wl_surface#5.)
@@ -79,9 +78,8 @@ fi
 # The reference, pixel for pixel the same window on an Xvfb; at a
 # fractional scale the X11 window drawn at that scale.
 start_xvfb 2048x1536
-QT_SCALE_FACTOR=$scale "$zindle" >/dev/null 2>&1 &
-track $!
-x11=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zindle$' | head -1) || fail "no X11 window"
+start_zindle env QT_SCALE_FACTOR="$scale" "$zindle"
+x11=$window
 for n in $(seq 50); do   # up to 10 s for the X11 window's first paint
     import -window "$x11" "$work/x11.png"
     if [ "$scale" = 1 ]; then
@@ -104,23 +102,10 @@ if [ "$scale" = 1.5 ] && [ "$desktop" = gnome ]; then
 fi
 # The start: the reference stands somewhere on the screen, pixel for pixel;
 # where the compositor tells where the window is, it stands there.
-for n in $(seq 50); do
-    grab "$out/screen.png"
-    # shellcheck disable=SC2086
-    place=$("$tools/find_window" "$out/screen.png" "$reference" $see_through) && break
-    if [ "$n" -eq 50 ]; then
-        cp "$out/screen.png" "wayland-$desktop-$scale-screen.png"
-        cp "$reference" "wayland-$desktop-$scale-reference.png"
-        fail "the reference picture is nowhere on the screen (wayland-$desktop-$scale-*.png): $(tail -3 "$work/game.log")"
-    fi
-    sleep 0.2
-done
-set -- $place
-left=$1 top=$2
+# shellcheck disable=SC2086
+find_game "$reference" $see_through
 cp "$out/screen.png" "wayland-$desktop-$scale-start.png"   # the desktop as a player saw it
-if command -v compositor_place >/dev/null; then
-    told=$(compositor_place)
-    [ "$told" = "$left $top $size" ] || fail "the window is at $told, its picture at $left $top"
+if command -v compositor_app_id >/dev/null; then
     # The compositor takes the icon, the dock entry and the grouping from
     # the desktop entry named by the app id.
     app_id=$(compositor_app_id)
@@ -143,9 +128,8 @@ if [ "$scale" != 1 ]; then
 fi
 
 # Keys count and move the frame; the clock runs.
-typekeys s
-waitfor "the first hit did not show the frame at slot 2" "$frame_at_2"
-first_hit=$(date +%s.%N)
+first_hit
+first_hit_at=$(date +%s.%N)
 typekeys t i
 waitfor "two more hits did not move the frame to slot 1" "$frame_at_1"
 convert "$out/screen.png" -crop "$size+$left+$top" +repage -crop "$clock" +repage "$work/clock-start.png"
@@ -164,13 +148,20 @@ sleep 1.5
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 sounds=$(/usr/bin/python3 "$here/count_sounds.py" 8000 <"$work/bells.raw")
-echo "the end seen $(awk "BEGIN { print $ended - $first_hit }") s after the first hit was seen; 7 bell streams; recorded: $sounds"
+echo "the end seen $(awk "BEGIN { print $ended - $first_hit_at }") s after the first hit was seen; 7 bell streams; recorded: $sounds"
 [ "${sounds%% *}" -ge 1 ] || fail "nothing was heard at the sound server"
 
-# Continue from the keyboard, then a second game.
+# Continue from the keyboard, then a second game: with
+# ZINDLE_HUNG_SECOND_GAME=yes the sound server (PipeWire's PulseAudio front)
+# is stopped 8 s into it, and the game must not wait for it.
 typekeys " "
 waitfor "Space did not continue" "$yellow_tile"
-typekeys s
-waitfor "the second game did not start" "$frame_at_2"
+first_hit
+if [ "${ZINDLE_HUNG_SECOND_GAME:-}" = yes ]; then
+    ends_on_time "$pulse_front"
+    first_hit
+    kill -CONT "$pulse_front"
+    echo "the sound server stopped in the middle of the second game held nothing"
+fi
 kill "$game"
 echo "ok: a full game on $desktop"

@@ -126,3 +126,56 @@ waitfor() {
     done
     fail "$1"
 }
+
+# start_game [NAME=VALUE...]: the game natively on the desktop, its pid in
+# $game, what it prints in game.log.
+start_game() {
+    served $desktop_environment "$@" QT_QPA_PLATFORM=wayland "$work/zindle" >"$work/game.log" 2>&1 &
+    game=$!
+    track $game
+}
+# find_game REFERENCE [SEE_THROUGH...]: up to 10 s for the reference picture
+# to stand somewhere on the screen, pixel for pixel (but for the
+# see-through strips find_window is given); its place in $left, $top.
+# Where the compositor tells where it has the window, it must be there.
+find_game() {
+    picture=$1
+    shift
+    for n in $(seq 50); do
+        grab "$out/screen.png"
+        place=$("$tools/find_window" "$out/screen.png" "$picture" "$@") && break
+        if [ "$n" -eq 50 ]; then
+            cp "$out/screen.png" "wayland-$desktop-$scale-screen.png"
+            cp "$picture" "wayland-$desktop-$scale-reference.png"
+            fail "the reference picture is nowhere on the screen (wayland-$desktop-$scale-*.png): $(tail -3 "$work/game.log")"
+        fi
+        sleep 0.2
+    done
+    set -- $place
+    left=$1 top=$2
+    if command -v compositor_place >/dev/null; then
+        told=$(compositor_place)
+        [ "$told" = "$left $top $size" ] || fail "the window is at $told, its picture at $left $top"
+    fi
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# first_hit: S starts a game; its time in $hit.
+first_hit() {
+    typekeys s
+    hit=$(now_ms)
+    waitfor "the first hit did not start a game" "$frame_at_2"
+}
+# ends_on_time [SERVER_PID]: with that sound server stopped 8 s into the
+# game when a pid is given, Continue stands within 16.5 s of the first hit,
+# and Space continues.
+ends_on_time() {
+    if [ -n "${1:-}" ]; then
+        sleep "$(awk "BEGIN { print ($hit + 8000 - $(now_ms)) / 1000 }")"
+        kill -STOP "$1"
+    fi
+    waitfor "Continue was not on the screen 16.5 s after the first hit" "$continue" $((hit + 16500 - $(now_ms)))
+    echo "Continue stood $(($(now_ms) - hit)) ms after the first hit (seen)"
+    typekeys " "
+    waitfor "Space did not continue" "$yellow_tile"
+}
