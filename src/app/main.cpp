@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "qt/application.h"
+#include "qt/display_check.h"
 #include "qt/form_window.h"
 #include "qt/session_bus.h"
 #include "game/frmzindle.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -15,6 +18,10 @@ int main(int argc, char* argv[])
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
 
+    if (const std::string missing = zindle::qt::missingDisplay(); !missing.empty()) {
+        std::fprintf(stderr, "zindle: %s\n", missing.c_str());
+        return 1;
+    }
     zindle::qt::preventSessionBusAutolaunch();
     QApplication app(toolkitArgc, toolkitArgv);
     zindle::qt::describeApplication(app);

@@ -45,11 +45,11 @@ TimerControl::TimerControl(const form::ControlLayout& entry, std::function<void(
 #endif
     if (fd_ >= 0) {
         notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { deliver(); });
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { deliver(); });
     } else {
         fallback_.setTimerType(Qt::PreciseTimer);
         fallback_.setInterval(interval_);
-        QObject::connect(&fallback_, &QTimer::timeout, [this] { deliver(true); });
+        QObject::connect(&fallback_, &QTimer::timeout, &fallback_, [this] { deliver(true); });
     }
     if (entry.enabled)
         setEnabled(true);

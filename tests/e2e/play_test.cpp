@@ -197,40 +197,6 @@ TEST_F(Zindle, KeysStartTheGameAndWalkTheFrame)
     EXPECT_TRUE(waitForFrame(2)) << "caps do not matter";
 }
 
-// A fast burst of keys and a slow game with the same number of hits must
-// show the same score label.
-TEST_F(Zindle, ScoreCountsEveryCorrectKeyOfAFastBurst)
-{
-    std::mt19937 random(8122026);
-    const std::string pool = "stiSTIxqz";
-    const std::string targets = "STI";
-    std::string burst;
-    int due = 0, hits = 0;
-    while (burst.size() < 400) {
-        const char c = pool[random() % pool.size()];
-        const int times = random() % 4 == 0 ? 2 : 1;
-        for (int t = 0; t < times; ++t) {
-            burst += c;
-            if (std::toupper(c) == targets[static_cast<std::size_t>(due)]) {
-                ++hits;
-                due = (due + 1) % 3;
-            }
-        }
-    }
-    type(burst, 0);
-    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
-    const Image fast = part(screen(), place::score());
-
-    click(place::button().x + 50, place::button().y + 12);
-    ASSERT_TRUE(x->waitFor(window, [](const Image& i) { return rowsShown(i); }));
-    std::string slow;
-    for (int n = 0; n < hits; ++n)
-        slow += "sti"[n % 3];
-    type(slow, 20);
-    ASSERT_NO_FATAL_FAILURE(waitForTheEnd(2));
-    EXPECT_EQ(part(screen(), place::score()), fast) << hits << " hits typed slowly read differently";
-}
-
 // The tiles, row by row, as the window shows them ('f' free, 'b' blocked,
 // 'C' under the tile cursor: black in a white border, '?' not shown) and as
 // the game's model has them.
@@ -274,61 +240,6 @@ std::string Zindle::settledTiles(const std::string& before, const std::string& e
         return Clock::now() - wrongSince > 200ms;
     });
     return shown;
-}
-
-// A whole session without the mouse. D, G and P are chosen with the tile
-// cursor, each key's step on the screen as in the game's model; a game on
-// them; at the end the keyboard passes to "Continue", where letters and Tab
-// do nothing and Space continues; then the cursor chooses again.
-TEST_F(Zindle, AWholeSessionWithoutTheMouse)
-{
-    using zindle::form::PickerKey;
-    zindle::headless::Runtime model;
-    zindle::game::Frmzindle game(model.controls());
-    model.load(game);
-    const std::map<std::string, PickerKey> picker{{"Left", PickerKey::Left}, {"Right", PickerKey::Right},
-        {"Up", PickerKey::Up}, {"Down", PickerKey::Down}, {"Home", PickerKey::Home}, {"End", PickerKey::End},
-        {"Return", PickerKey::Choose}, {"Escape", PickerKey::Hide}};
-    // D, the orange G, the blocked cyan X, the cyan P; then the cursor hidden.
-    for (const char* name : {"Left", "Home", "Right", "Right", "Right", "Return", "Down", "Right", "Right", "Right",
-                             "Return", "Down", "End", "Left", "Left", "Return", "Up", "Down", "Left", "Left", "Left",
-                             "Left", "Left", "Left", "Left", "Left", "Return", "Escape"}) {
-        const std::string before = tilesIn(model);
-        model.pickerKey(picker.at(name));
-        key(name);
-        ASSERT_EQ(settledTiles(before, tilesIn(model)), tilesIn(model)) << "after " << name;
-    }
-    const Image chosen = screen();
-    key("Up");
-    EXPECT_TRUE(x->waitFor(window, [](const Image& i) { return tilesOn(i).find('C') == 3; }))
-        << "the cursor is back, on the yellow D";
-
-    // The yellow letter starts the game, the cursor shown or not.
-    const auto beforeTheHit = Clock::now();
-    type("stid");
-    ASSERT_TRUE(waitForFrame(2)) << "D is the yellow letter";
-    type("gp");
-    ASSERT_TRUE(waitForFrame(1)) << "then G and P";
-    key("Down");
-    type("d");
-    EXPECT_TRUE(waitForFrame(2)) << "an arrow changes nothing in a game";
-    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
-    EXPECT_GE(std::chrono::duration<double>(x->bellTimes().back() - beforeTheHit).count(), 15.0)
-        << "the game ended before fifteen seconds had passed";
-
-    // Had Tab or a letter continued, the "d" among them would start a game.
-    key("Tab");
-    type("dgpdgp");
-    key("space");
-    ASSERT_TRUE(x->waitFor(window, [&](const Image& i) {
-        return part(i, place::rightOfKeyBoxes()) == part(chosen, place::rightOfKeyBoxes());
-    })) << "letters and Tab after the end do nothing; Space on Continue brings back the rows, with no cursor";
-    for (const char* name : {"Right", "Left", "Return"})   // the cursor on the yellow D, then C, chosen
-        key(name);
-    type("c");
-    EXPECT_TRUE(waitForFrame(2)) << "the letter chosen again starts the second game";
-    EXPECT_EQ(tilesOn(screen()).find_first_not_of('?'), std::string::npos) << "the rows and the cursor are gone";
-    EXPECT_EQ(x->bells(), 7);
 }
 
 // Qt's own options change nothing: the program takes no command line.
@@ -459,6 +370,98 @@ TEST_P(ZindleScaledUnderWindowManager, StandsCentredInTheFreeArea) { expectCentr
 
 INSTANTIATE_TEST_SUITE_P(Laptop, ZindleScaledUnderWindowManager, ::testing::Values(1.5, 2.0));
 
+// A fast burst of `size` keys from `pool`, doubled letters among them, and
+// how many of them hit the targets in turn, the first due at `due`.
+static std::pair<std::string, int> burstOf(const std::string& pool, const std::string& targets, int due, int size)
+{
+    std::mt19937 random(8122026);
+    std::string burst;
+    int hits = 0;
+    while (static_cast<int>(burst.size()) < size) {
+        const char c = pool[random() % pool.size()];
+        for (int t = random() % 4 == 0 ? 2 : 1; t > 0; --t) {
+            burst += c;
+            if (std::toupper(c) == targets[static_cast<std::size_t>(due)]) {
+                ++hits;
+                due = (due + 1) % 3;
+            }
+        }
+    }
+    return {burst, hits};
+}
+
+// A whole session without the mouse, under a window manager. D, G and P are
+// chosen with the tile cursor, each key's step on the screen as in the
+// game's model; a game on them, minimised for 3 s in the middle and ended
+// with a burst of keys typed with no delay; at the end the keyboard passes
+// to "Continue", where letters and Tab do nothing and Space continues; then
+// the cursor chooses C, and a second game typed slowly to the same number of
+// hits must show the same score.
+TEST_F(ZindleUnderWindowManager, AWholeSessionWithoutTheMouse)
+{
+    using zindle::form::PickerKey;
+    zindle::headless::Runtime model;
+    zindle::game::Frmzindle game(model.controls());
+    model.load(game);
+    const std::map<std::string, PickerKey> picker{{"Left", PickerKey::Left}, {"Right", PickerKey::Right},
+        {"Up", PickerKey::Up}, {"Down", PickerKey::Down}, {"Home", PickerKey::Home}, {"End", PickerKey::End},
+        {"Return", PickerKey::Choose}, {"Escape", PickerKey::Hide}};
+    // D, the orange G, the blocked cyan X, the cyan P; then the cursor hidden.
+    for (const char* name : {"Left", "Home", "Right", "Right", "Right", "Return", "Down", "Right", "Right", "Right",
+                             "Return", "Down", "End", "Left", "Left", "Return", "Up", "Down", "Left", "Left", "Left",
+                             "Left", "Left", "Left", "Left", "Left", "Return", "Escape"}) {
+        const std::string before = tilesIn(model);
+        model.pickerKey(picker.at(name));
+        key(name);
+        ASSERT_EQ(settledTiles(before, tilesIn(model)), tilesIn(model)) << "after " << name;
+    }
+    const Image chosen = screen();
+    key("Up");
+    EXPECT_TRUE(x->waitFor(window, [](const Image& i) { return tilesOn(i).find('C') == 3; }))
+        << "the cursor is back, on the yellow D";
+
+    // The yellow letter starts the game, the cursor shown or not.
+    const auto beforeTheHit = Clock::now();
+    type("stid");
+    ASSERT_TRUE(waitForFrame(2)) << "D is the yellow letter";
+    type("gp");
+    ASSERT_TRUE(waitForFrame(1)) << "then G and P";
+    key("Down");
+    type("d");
+    EXPECT_TRUE(waitForFrame(2)) << "an arrow changes nothing in a game";
+    xdotool(display_, {"windowminimize", "--sync", std::to_string(window)});
+    std::this_thread::sleep_for(3s);
+    activate(window);
+    type("g");
+    EXPECT_TRUE(waitForFrame(3)) << "keys typed after the restore count";
+    const auto [burst, burstHits] = burstOf("dgpDGPxqz", "DGP", 2, 400);
+    type(burst, 0);
+    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
+    EXPECT_GE(std::chrono::duration<double>(x->bellTimes().back() - beforeTheHit).count(), 15.0)
+        << "the game ended before fifteen seconds had passed, minimised for three of them";
+    const Image fast = part(screen(), place::score());
+
+    // Had Tab or a letter continued, the "d" among them would start a game.
+    key("Tab");
+    type("dgpdgp");
+    key("space");
+    ASSERT_TRUE(x->waitFor(window, [&](const Image& i) {
+        return part(i, place::rightOfKeyBoxes()) == part(chosen, place::rightOfKeyBoxes());
+    })) << "letters and Tab after the end do nothing; Space on Continue brings back the rows, with no cursor";
+    for (const char* name : {"Right", "Left", "Return"})   // the cursor on the yellow D, then C, chosen
+        key(name);
+    type("c");
+    EXPECT_TRUE(waitForFrame(2)) << "the letter chosen again starts the second game";
+    EXPECT_EQ(tilesOn(screen()).find_first_not_of('?'), std::string::npos) << "the rows and the cursor are gone";
+    const int hits = 5 + burstHits;   // d, g, p, d, g and the burst's
+    std::string slow;
+    for (int n = 1; n < hits; ++n)
+        slow += "gpc"[(n - 1) % 3];
+    type(slow, 20);
+    ASSERT_NO_FATAL_FAILURE(waitForTheEnd(2));
+    EXPECT_EQ(part(screen(), place::score()), fast) << hits << " hits typed slowly read differently";
+}
+
 TEST_F(ZindleUnderWindowManager, ClosingMidGameEndsTheProgramAtOnce)
 {
     type("st");
@@ -466,21 +469,6 @@ TEST_F(ZindleUnderWindowManager, ClosingMidGameEndsTheProgramAtOnce)
     x->closeByWindowManager(window);
     EXPECT_EQ(program->wait(10s), 0) << "the program did not end with status 0 long before its game would";
     EXPECT_EQ(x->bells(), 0);
-}
-
-TEST_F(ZindleUnderWindowManager, MinimisedTheClockRunsOnAndKeysCountOnReturn)
-{
-    const auto beforeTheHit = Clock::now();
-    type("s");
-    ASSERT_TRUE(waitForFrame(2));
-    xdotool(display_, {"windowminimize", "--sync", std::to_string(window)});
-    std::this_thread::sleep_for(3s);
-    activate(window);
-    type("ti");
-    EXPECT_TRUE(waitForFrame(1)) << "keys typed after the restore count";
-    ASSERT_NO_FATAL_FAILURE(waitForTheEnd());
-    EXPECT_GE(std::chrono::duration<double>(x->bellTimes().back() - beforeTheHit).count(), 15.0)
-        << "the clock did not run its fifteen seconds while the window was minimised";
 }
 
 TEST_F(ZindleUnderWindowManager, KeysTypedIntoAnotherWindowChangeNothing)

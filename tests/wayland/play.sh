@@ -60,6 +60,10 @@ waitbells() {
 debug=""
 [ "$can_grab" = yes ] || debug="WAYLAND_DEBUG=client"
 start_game $debug
+# The bells' helper is connected to the sound server a second after the
+# start, long before the first end.
+helper_connected() { session pactl list clients | grep -q 'application.process.binary = "zindle-bell"'; }
+waits "the bells' helper was not connected to the sound server 10 s after the start" helper_connected
 
 if [ "$can_grab" = no ]; then
     # (Debian 12's libwayland writes wl_surface@5, Debian 13's wl_surface#5.)
