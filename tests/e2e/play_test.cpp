@@ -243,29 +243,18 @@ std::string Zindle::settledTiles(const std::string& before, const std::string& e
 }
 
 // Qt's own options change nothing: the program takes no command line.
-TEST(ZindleCommandLine, IsIgnoredQtOptionsIncluded)
+TEST_F(Zindle, IgnoresItsCommandLineQtOptionsIncluded)
 {
-    XClient x(server->display());
-    const std::vector<std::string> env{"DISPLAY=" + server->display(), "QT_QPA_PLATFORM=xcb"};
-    Image normal;
-    {
-        Process plain({ZINDLE_EXECUTABLE}, env);
-        const Window w = x.waitForWindow("Zindle", 15s);
-        ASSERT_NE(w, 0u);
-        ASSERT_TRUE(x.waitFor(w, [t = place::title()](const Image& i) { return i.count(t.x, t.y, t.w, t.h, kGreen) > 500; }));
-        normal = x.grab(w);
-    }
-    Process options({ZINDLE_EXECUTABLE, "-title", "Hacked", "-geometry", "300x200+0+0", "-reverse",
-                     "-style", "fusion", "-platform", "offscreen", "-name", "other", "--help"},
-                    env);
-    const Window w = x.waitForWindow("Zindle", 15s);
-    ASSERT_NE(w, 0u) << "no window named Zindle";
-    ASSERT_TRUE(x.waitFor(w, [&](const Image& i) { return i == normal; }))
+    const Image normal = screen();
+    program.reset();
+    ASSERT_NO_FATAL_FAILURE(start(display_, {"-title", "Hacked", "-geometry", "300x200+0+0", "-reverse", "-style",
+                                             "fusion", "-platform", "offscreen", "-name", "other", "--help"}));
+    ASSERT_TRUE(x->waitFor(window, [&](const Image& i) { return i == normal; }))
         << "the window differs from the one started without arguments";
-    const auto g = x.geometry(w);
+    const auto g = x->geometry(window);
     EXPECT_EQ(g.x, (1024 - place::client().w) / 2);
     EXPECT_EQ(g.y, (768 - place::client().h) / 2);
-    EXPECT_TRUE(options.running());
+    EXPECT_TRUE(program->running());
 }
 
 // Under a real window manager, openbox on an Xvfb of the test's own.

@@ -31,23 +31,13 @@ done
 # bursts PULSE_SERVER NAME: three games' ends; each gives exactly seven
 # bell streams, and the bells are heard.
 bursts() {
-    served PULSE_SERVER="$1" pactl subscribe >"$work/$2.streams" 2>&1 &
-    subscriber=$!
-    track $subscriber
-    served PULSE_SERVER="$1" parec --latency-msec=10 --raw --format=s16le --channels=1 --rate=8000 \
-        -d zindle_bell.monitor >"$work/$2.raw" &
-    recorder=$!
-    track $recorder
-    sleep 0.5
+    listen "$2" "$1"
     session $offscreen PULSE_SERVER="$1" timeout 20 "$beep_check" 1 3 >"$work/$2.log" 2>&1 ||
         fail "beep_check failed on $2: $(cat "$work/$2.log")"
-    kill "$subscriber" "$recorder"
-    wait "$subscriber" "$recorder" 2>/dev/null || true
-    streams=$(grep -c "'new' on sink-input" "$work/$2.streams" || true)
-    sounds=$(/usr/bin/python3 "$here/../wayland/count_sounds.py" 8000 <"$work/$2.raw")
-    echo "$2: $streams bell streams; $sounds"
-    [ "$streams" -eq 21 ] || fail "three ends of seven bells gave $streams bell streams on $2, not 21"
-    [ "${sounds%% *}" -ge 3 ] || fail "the bells were not heard on $2: $sounds"
+    sleep 0.5
+    echo "$2: $(streams "$2") bell streams; $(sounds "$2")"
+    [ "$(streams "$2")" -eq 21 ] || fail "three ends of seven bells gave $(streams "$2") bell streams on $2, not 21"
+    [ "$(sounds "$2" | cut -d' ' -f1)" -ge 3 ] || fail "the bells were not heard on $2"
 }
 
 # PipeWire's PulseAudio front (PULSE_SERVER as the session has it).
@@ -58,19 +48,12 @@ bursts "unix:$work/run/pulse/native" pipewire-pulse
 # PulseAudio, healthy, then stopped.
 start_pulseaudio
 bursts "unix:$work/run/pa" pulseaudio
-served PULSE_SERVER="unix:$work/run/pa" parec --latency-msec=10 --raw --format=s16le --channels=1 \
-    --rate=8000 -d zindle_bell.monitor >"$work/stopped.raw" &
-recorder=$!
-track $recorder
-sleep 0.5
+listen stopped "unix:$work/run/pa"
 kill -STOP "$pa"
 served $offscreen PULSE_SERVER="unix:$work/run/pa" "$beep_check" 4 >"$work/stopped.log" 2>&1 &
 track $!
 sleep 1.5
 kill -CONT "$pa"
 sleep 2
-kill "$recorder"
-wait "$recorder" 2>/dev/null || true
-sounds=$(/usr/bin/python3 "$here/../wayland/count_sounds.py" 8000 <"$work/stopped.raw")
-echo "bells asked for while PulseAudio was stopped, once it ran again: $sounds"
-[ "${sounds%% *}" -eq 0 ] || fail "bells asked for while the server was stopped were heard later: $sounds"
+echo "bells asked for while PulseAudio was stopped, once it ran again: $(sounds stopped)"
+[ "$(sounds stopped | cut -d' ' -f1)" -eq 0 ] || fail "bells asked for while the server was stopped were heard later"

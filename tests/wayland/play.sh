@@ -42,17 +42,11 @@ start_bus
 start_pipewire
 start_desktop
 
-served pactl subscribe >"$work/streams" 2>&1 &
-track $!
-served parec --latency-msec=10 --raw --format=s16le --channels=1 --rate=8000 \
-    -d zindle_bell.monitor >"$work/bells.raw" &
-recorder=$!
-track $recorder
-bells() { grep -c "'new' on sink-input" "$work/streams" || true; }
+listen bells
 # waitbells N: up to 20 s for the Nth bell.
 waitbells() {
-    for _ in $(seq 200); do [ "$(bells)" -ge "$1" ] && break; sleep 0.1; done
-    [ "$(bells)" -eq "$1" ] || fail "$(bells) bell sounds reached the sound server, not $1"
+    for _ in $(seq 200); do [ "$(streams bells)" -ge "$1" ] && break; sleep 0.1; done
+    [ "$(streams bells)" -eq "$1" ] || fail "$(streams bells) bell sounds reached the sound server, not $1"
 }
 
 # Without screenshots the game's Wayland log tells when its first frame
@@ -149,11 +143,8 @@ waitbells 7
 ended=$(date +%s.%N)
 waitfor "Continue did not appear" "$continue"
 sleep 1.5
-kill "$recorder"
-wait "$recorder" 2>/dev/null || true
-sounds=$(/usr/bin/python3 "$here/count_sounds.py" 8000 <"$work/bells.raw")
-echo "the end seen $(awk "BEGIN { print $ended - $first_hit_at }") s after the first hit was seen; 7 bell streams; recorded: $sounds"
-[ "${sounds%% *}" -ge 1 ] || fail "nothing was heard at the sound server"
+echo "the end seen $(awk "BEGIN { print $ended - $first_hit_at }") s after the first hit was seen; 7 bell streams; recorded: $(sounds bells)"
+[ "$(sounds bells | cut -d' ' -f1)" -ge 1 ] || fail "nothing was heard at the sound server"
 
 # Continue from the keyboard, then a second game: with
 # ZINDLE_HUNG_SECOND_GAME=yes the sound server (PipeWire's PulseAudio front)

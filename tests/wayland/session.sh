@@ -76,6 +76,20 @@ start_pulseaudio() {
     track $pa
     waits "PulseAudio did not start" session PULSE_SERVER="unix:$work/run/pa" pactl info
 }
+# listen NAME [PULSE_SERVER]: from now on (half a second on), the bell
+# streams the sound server opens and what its null sink plays; "streams
+# NAME" counts the streams, "sounds NAME" the separate sounds heard.
+listen() {
+    served ${2:+PULSE_SERVER="$2"} pactl subscribe >"$work/$1.streams" 2>&1 &
+    track $!
+    served ${2:+PULSE_SERVER="$2"} parec --latency-msec=10 --raw --format=s16le --channels=1 --rate=8000 \
+        -d zindle_bell.monitor >"$work/$1.raw" &
+    track $!
+    sleep 0.5
+}
+streams() { grep -c "'new' on sink-input" "$work/$1.streams" || true; }
+sounds() { /usr/bin/python3 "$here/../wayland/count_sounds.py" 8000 <"$work/$1.raw"; }
+
 # start_deaf_socket: at unix:$work/run/deaf, a "sound server" that takes
 # every connection and never answers.
 start_deaf_socket() {
