@@ -9,10 +9,8 @@ step=$1
 build=$(cd "$2" && pwd)
 app_id=com.norvo.zindle
 version=$ZINDLE_VERSION
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../common.sh"
+. "$(dirname "$0")/../x11/session.sh"
 
 case "$step" in
 validate)
@@ -103,11 +101,9 @@ deb)
     # The packaged program starts and opens its window, whose class is the
     # one its desktop entry names, so that the desktop takes its icon and
     # entry for it.
-    xvfb-run -a -s "-screen 0 1024x768x24" sh -c "
-        '$work/root$found' & pid=\$!
-        id=\$(timeout 20 xdotool search --sync --onlyvisible --name '^Zindle\$' | head -1)
-        [ -n \"\$id\" ] && xprop -id \$id WM_CLASS >'$work/class'; rc=\$?
-        kill \$pid; wait \$pid 2>/dev/null; exit \$rc" || fail "the packaged program showed no window"
+    start_xvfb
+    start_zindle "$work/root$found"
+    xprop -id "$window" WM_CLASS >"$work/class"
     class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/$app_id.desktop")
     grep -Eq "= (\"$class\", |.*, \"$class\"$)" "$work/class" ||
         fail "the window's class is $(cat "$work/class"), the desktop entry's StartupWMClass $class"

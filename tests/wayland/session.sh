@@ -141,10 +141,10 @@ waitfor() {
     fail "$1"
 }
 
-# start_game [NAME=VALUE...]: the game natively on the desktop, its pid in
-# $game, what it prints in game.log.
+# start_game [NAME=VALUE...]: the game natively on the desktop (unless the
+# settings given say otherwise), its pid in $game, what it prints in game.log.
 start_game() {
-    served $desktop_environment "$@" QT_QPA_PLATFORM=wayland "$work/zindle" >"$work/game.log" 2>&1 &
+    served $desktop_environment QT_QPA_PLATFORM=wayland "$@" "$work/zindle" >"$work/game.log" 2>&1 &
     game=$!
     track $game
 }
