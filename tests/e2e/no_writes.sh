@@ -8,7 +8,9 @@
 # opens for writing, creates, renames or removes, on anything found in those
 # folders afterwards, and on any process of the program's still running
 # after it ends. It needs no sandbox, so it runs alike in any root: a plain
-# chroot, an overlay or a container.
+# chroot, an overlay or a container. First, started where there is no
+# display (a text console, ssh), or with one that no server answers, it
+# says so in one line and ends with status 1, not Qt's abort.
 #   no_writes.sh ZINDLE BELLWATCH
 set -eu
 zindle=$1
@@ -16,6 +18,15 @@ bellwatch=$2
 . "$(dirname "$0")/../common.sh"
 . "$(dirname "$0")/../x11/session.sh"
 command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is not installed: tools/deps.sh test installs it"
+
+for display in "" :4099; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${display:+DISPLAY=$display} "$zindle" >"$work/said" 2>&1 ||
+        status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$work/said")" -eq 1 ] && grep -q "^zindle: .*X11 or Wayland\|$display" \
+        "$work/said" || fail "with DISPLAY=$display: status $status, $(head -3 "$work/said")"
+    echo "with DISPLAY=$display: $(cat "$work/said")"
+done
 
 # A desktop session provides a runtime folder; the home and the XDG
 # folders are the game's alone.
