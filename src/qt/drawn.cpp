@@ -148,14 +148,15 @@ void DrawnLabel::paint(QPainter& p) const
     if (style_.border)
         device.frame(r, underCursor ? Qt::white : Qt::black);
     const QRect box = style_.border ? r.adjusted(1, 1, -1, -1) : r;
-    p.setFont(font_);
+    const QFont font = forPixelRatio(font_, p.device()->devicePixelRatioF());
+    p.setFont(font);
     int x = box.left();
     if (style_.align == form::Align::Centre)
-        x += (box.width() - QFontMetrics(font_).horizontalAdvance(caption_)) / 2;
+        x += (box.width() - QFontMetrics(font).horizontalAdvance(caption_)) / 2;
     const QColor free = underCursor ? toQColor(entry().backColour)
                                     : captionColour(entry().textColour, back_, surface_.widget().palette());
     p.setPen(isEnabled() ? free : kDisabledText);
-    p.drawText(QPoint(x, box.top() + baselineFor(style_, font_)), caption_);
+    p.drawText(QPoint(x, box.top() + baselineFor(style_, font)), caption_);
 }
 
 // ---- DrawnLine --------------------------------------------------------------

@@ -79,6 +79,12 @@ QFont fontFor(const form::LabelStyle& style)
     return font;
 }
 
+QFont forPixelRatio(QFont font, qreal ratio)
+{
+    font.setHintingPreference(ratio == 1.0 ? QFont::PreferVerticalHinting : QFont::PreferNoHinting);
+    return font;
+}
+
 int baselineFor(const form::LabelStyle& style, const QFont& font)
 {
     const Substitute* s = substituteFor(style.face);

@@ -14,6 +14,12 @@ namespace zindle::qt {
 // system's Liberation Sans.
 QFont fontFor(const form::LabelStyle& style);
 
+// The font as drawn on a device of that pixel ratio: lightly hinted at 1,
+// unhinted at any other. Left to itself, Qt hints text as the desktop's
+// settings say, and not at all on any screen once one screen is scaled: the
+// same window then drew other text beside a screen of another scale.
+QFont forPixelRatio(QFont font, qreal ratio);
+
 // The family that stands in for a face of the layout.
 QString familyFor(std::string_view face);
 

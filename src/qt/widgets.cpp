@@ -162,6 +162,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     device.hline(1, r.width() - 2, r.height() - 2, dark);
     device.vline(r.width() - 2, 1, r.height() - 2, dark);
     p.setPen(captionColour(text_, face_, palette()));
+    p.setFont(forPixelRatio(font(), devicePixelRatioF()));
     p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, text());
     if (hasFocus()) {
         p.setPen(QPen(Qt::black, 0, Qt::DotLine));

@@ -2,7 +2,8 @@
 """An impostor of the carried faces, installed as a system font by a
 fontconfig configuration that leaves the system's own Inter out: DejaVu Sans
 Bold under Inter Black's names (IDs 1-6, 16, 17), weight 900, vendor RSMS,
-version 99, upright and italic.   impostor.py OUTDIR"""
+version 99, upright and italic; and full hinting asked of every font, as a
+user's settings may ask it.   impostor.py OUTDIR"""
 import sys
 from pathlib import Path
 
@@ -45,6 +46,7 @@ def main():
   <dir>{out / "fonts"}</dir>
   <cachedir>{out / "cache"}</cachedir>
   <selectfont><rejectfont><glob>/usr/share/fonts/*/inter/*</glob></rejectfont></selectfont>
+  <match target="font"><edit name="hintstyle" mode="assign"><const>hintfull</const></edit></match>
 </fontconfig>
 """)
 

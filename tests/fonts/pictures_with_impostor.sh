@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # The window's pictures with an impostor of the carried faces installed as
-# a system font and the system's own Inter left out (impostor.py): every
-# picture must stay the same.
+# a system font, the system's own Inter left out and full hinting asked of
+# every font (impostor.py): every picture must stay the same.
 #   pictures_with_impostor.sh QT_TESTS
 set -eu
 qt_tests=$1
