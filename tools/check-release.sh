@@ -46,7 +46,11 @@ inside() { [ "$$" -eq 1 ] && [ "$(readlink /proc/self/ns/pid)" != "$(readlink /p
 
 if ! inside; then
     # The host's tools: mmdebstrap for the root; Xvfb, xdotool and
-    # ImageMagick to see the window that ./play.sh opens.
+    # ImageMagick to see the window that ./play.sh opens. Installed by one
+    # check at a time, as checks of two releases run side by side.
+    mkdir -p "$cache/archives" "$out"
+    exec 8>"$cache/../host.lock"
+    flock -w 1800 8 || { say "FAILED: another release check held the host's lock for half an hour"; exit 1; }
     for tool in mmdebstrap:mmdebstrap Xvfb:xvfb xdotool:xdotool import:imagemagick; do
         command -v "${tool%%:*}" >/dev/null || need="${need:-} ${tool#*:}"
     done
@@ -55,7 +59,7 @@ if ! inside; then
         # shellcheck disable=SC2086
         DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $need >/dev/null
     fi
-    mkdir -p "$cache/archives" "$out"
+    exec 8>&-
     exec 9>"$cache/lock"
     flock -w 7200 9 || { say "FAILED: another release check of $suite held the lock for two hours"; exit 1; }
     if [ ! -f "$cache/root.made" ] || [ -n "$(find "$cache/root.made" -mtime +7)" ]; then
