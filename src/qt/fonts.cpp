@@ -38,7 +38,8 @@ constexpr std::array<Substitute, 2> kSubstitutes{{
 bool loadCarriedFonts()
 {
     const QDir carried(QStringLiteral(":/fonts"));
-    for (const QString& name : carried.entryList(QDir::Files)) {
+    const QStringList names = carried.entryList(QDir::Files);
+    for (const QString& name : names) {
         const QResource resource(carried.filePath(name));
         QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
             reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));

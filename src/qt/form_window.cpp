@@ -21,7 +21,8 @@ namespace zindle::qt {
 std::vector<std::int16_t> keyCodes(const QString& text)
 {
     std::vector<std::int16_t> codes;
-    for (char32_t c : text.toUcs4()) {
+    const auto characters = text.toUcs4();
+    for (char32_t c : characters) {
         const char32_t code = c <= 0xFFFF ? c : 0xFFFD;
         codes.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(code)));
     }
