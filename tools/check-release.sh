@@ -116,7 +116,8 @@ refused_by_archive() {   # LOG WHAT
 in_root() {
     chroot "$root" env -i HOME=/root USER=root LOGNAME=root SHELL=/bin/sh TERM=dumb \
         LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        ${DISPLAY:+DISPLAY=$DISPLAY} sh -c "cd /root/zindle && $1"
+        ${DISPLAY:+DISPLAY=$DISPLAY} ${ZINDLE_TEST_JOBS:+ZINDLE_TEST_JOBS=$ZINDLE_TEST_JOBS} \
+        sh -c "cd /root/zindle && $1"
 }
 
 # ./play.sh on an X server of this run's own: the window must open. The

@@ -5,12 +5,15 @@
 
 namespace zindle::testing {
 
-namespace {
-
+// From ZINDLE_PICTURES_DIR where it is set: a copy that a test's other user
+// can read.
 QString referencePath(const QString& name)
 {
-    return QDir(QStringLiteral(ZINDLE_PICTURES_DIR)).filePath(name + QStringLiteral(".png"));
+    const QString folder = qEnvironmentVariable("ZINDLE_PICTURES_DIR", QStringLiteral(ZINDLE_PICTURES_DIR));
+    return QDir(folder).filePath(name + QStringLiteral(".png"));
 }
+
+namespace {
 
 QString outputPath(const QString& name) { return QDir(QStringLiteral(ZINDLE_TEST_OUTPUT_DIR)).filePath(name); }
 

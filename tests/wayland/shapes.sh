@@ -9,13 +9,16 @@
 # scale, as a laptop's screen beside an external one, which must change
 # nothing. As root, everything runs as the user nobody, since sway refuses
 # root.
-#   shapes.sh QT_TESTS
+#   shapes.sh QT_TESTS PICTURES
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../common.sh"
 . "$here/session.sh"
 . "$here/sway.sh"
 runnable "$1"
+mkdir "$work/pictures"
+cp "$2/start.png" "$2/start-scale2.png" "$work/pictures/"
+chmod -R a+rX "$work/pictures"
 start_sway 2560x1600
 
 tell_sway() { session SWAYSOCK="$sway_ipc" swaymsg "$@" >/dev/null; }
@@ -35,7 +38,7 @@ for scale in 1 1.25 1.5 1.75 2 3; do
     # blocks, all below QtWaylandClient and libwayland-client). The same
     # code runs with leak checking on the offscreen platform.
     session ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        QT_QPA_PLATFORM=wayland ZINDLE_OUTPUT_SCALE="$scale" "$work/qt_tests" --gtest_filter="$tests" \
+        QT_QPA_PLATFORM=wayland ZINDLE_OUTPUT_SCALE="$scale" ZINDLE_PICTURES_DIR="$work/pictures" "$work/qt_tests" --gtest_filter="$tests" \
         >"$log" 2>&1 || fail "at $scale: $(grep -A3 Failure "$log" | head -8; tail -5 "$log")"
     if grep -q '^\[  SKIPPED \] 1 test' "$log"; then
         echo "at $scale: $(grep -A1 'Skipped' "$log" | tail -1)"
