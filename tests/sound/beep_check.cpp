@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Asks the game's beep for the end-of-game sound seven times back to back,
-// as a game's end does, BURSTS times 2 s apart, on whatever platform Qt
-// runs; prints which bell it used and when each burst was asked for (the
+// as a game's end does, BURSTS times 2 s apart from 3 s after its start (a
+// game's end never comes sooner: the bell's helper starts at 1 s), on
+// whatever platform Qt runs; prints which bell it used and when each burst was asked for (the
 // Unix time) and how long its seven requests took, then keeps the process
 // alive for SECONDS_TO_STAY after the last burst.
 //   beep_check [SECONDS_TO_STAY] [BURSTS]
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     zindle::qt::BellBeep bell;
     std::printf("bell: %s\n", bell.usesPlatformBell() ? "platform" : "sound theme");
     for (int i = 0; i < bursts; ++i)
-        QTimer::singleShot(i * 2000, &app, [&bell] { burst(bell); });
-    QTimer::singleShot((bursts - 1) * 2000 + stay * 1000, &app, &QCoreApplication::quit);
+        QTimer::singleShot(3000 + i * 2000, &app, [&bell] { burst(bell); });
+    QTimer::singleShot(3000 + (bursts - 1) * 2000 + stay * 1000, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

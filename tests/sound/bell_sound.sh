@@ -19,10 +19,10 @@ beep_check="$work/$(basename "$1")"
 offscreen="QT_QPA_PLATFORM=offscreen"
 
 # No sound server at all, then one that never answers: the program, which
-# asks and then stays for no time, ends within 5 s.
+# asks at 3 s and then stays for no time, ends within 8 s.
 start_deaf_socket
 for server in nothing-here deaf; do
-    session $offscreen PULSE_SERVER="unix:$work/run/$server" timeout 5 "$beep_check" 0 >"$work/$server" 2>&1 ||
+    session $offscreen PULSE_SERVER="unix:$work/run/$server" timeout 8 "$beep_check" 0 >"$work/$server" 2>&1 ||
         fail "the beeps with the server $server did not return at once: $(cat "$work/$server")"
     grep -q "sound theme" "$work/$server" || fail "the offscreen platform used another bell"
     echo "server $server: $(grep took "$work/$server")"
@@ -52,7 +52,7 @@ listen stopped "unix:$work/run/pa"
 kill -STOP "$pa"
 served $offscreen PULSE_SERVER="unix:$work/run/pa" "$beep_check" 4 >"$work/stopped.log" 2>&1 &
 track $!
-sleep 1.5
+sleep 4.5   # the burst at 3 s, its deadline past
 kill -CONT "$pa"
 sleep 2
 echo "bells asked for while PulseAudio was stopped, once it ran again: $(sounds stopped)"
