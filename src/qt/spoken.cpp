@@ -50,6 +50,13 @@ bool sendEvent(QAccessibleInterface* source, const QString& member, const QStrin
     return bus.send(signal);
 }
 
+// The object has become the active descendant of itself.
+void sendActiveDescendantChanged(QAccessibleInterface* object)
+{
+    sendEvent(object, QStringLiteral("ActiveDescendantChanged"), QString(),
+              QVariant::fromValue(reference(accessibilityBus().baseService(), pathOf(object))));
+}
+
 }  // namespace
 
 #endif
@@ -87,11 +94,26 @@ void tellNow(QAccessibleInterface* object)
     if (object == nullptr || !QAccessible::isActive())
         return;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QDBusConnection bus = accessibilityBus();
-    sendEvent(object, QStringLiteral("ActiveDescendantChanged"), QString(),
-              QVariant::fromValue(reference(bus.baseService(), pathOf(object))));
+    sendActiveDescendantChanged(object);
 #endif
     tellNameChanged(object);
+}
+
+// Orca 48 and later cut their speech for a new focus by themselves. Orca 43
+// queues the focus behind what it is saying (at the end of a game, the
+// letter due and the pause after it: a third of a second), but cuts its
+// speech for a new active descendant that has the focus, and presents it
+// as the focus at once. Sent before the focus moves, the event reaches the
+// reader first; the reader asks for the object's state only once the move
+// is done, and takes the focus event that follows for no change.
+void cutForFocus(QAccessibleInterface* object)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (object != nullptr && QAccessible::isActive())
+        sendActiveDescendantChanged(object);
+#else
+    Q_UNUSED(object);
+#endif
 }
 
 }  // namespace zindle::qt

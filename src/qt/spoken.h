@@ -19,4 +19,8 @@ void tellFocus(QAccessibleInterface* object);
 // adds no role.
 void tellNow(QAccessibleInterface* object);
 
+// Has a screen reader cut what it is saying for `object`, which is about
+// to take the focus, and present it at once.
+void cutForFocus(QAccessibleInterface* object);
+
 }  // namespace zindle::qt

@@ -113,6 +113,7 @@ void ButtonWidget::tellResult(const QString& score)
 {
     result_ = QString::fromStdU16String(form::resultText(score.toStdU16String()));
     rename(result_ + QLatin1Char(' ') + text());
+    cutForFocus(QAccessible::queryAccessibleInterface(this));
 }
 
 // Told again: with Qt 6.8 and later as an announcement, which Orca speaks

@@ -67,7 +67,8 @@ public:
     void setVisible(bool visible) override;
     // Before it takes the keyboard at the end of a game: the result, which
     // a screen reader says first, as the button's name ("Time is up, 42
-    // hits. Continue"); the caption stays "Continue".
+    // hits. Continue"), cutting the letter due; the caption stays
+    // "Continue".
     void tellResult(const QString& score);
     // What a screen reader calls it: "Continue", or the result first.
     QString spokenName() const { return spokenName_; }

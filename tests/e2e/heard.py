@@ -29,12 +29,19 @@ class Message:
         self.began = None       # when its sound began
         self.fate = None        # "whole", "cut", or "dropped"
         self.ended = None       # when it played to its end or was cut
-        self.reached = []       # the character offsets of the words it reached
+        self.reached = []       # the character offset of each word it reached, and when
 
     def reached_word(self, word):
         """Whether it played past the start of `word` (or to its end)."""
         at = self.text.find(word)
-        return self.fate == "whole" or (at >= 0 and any(r > at for r in self.reached))
+        return self.fate == "whole" or (at >= 0 and any(r > at for r, _ in self.reached))
+
+    def sounded_from(self, word):
+        """For how long it sounded from the start of `word` until it ended
+        or was cut; None if it never reached the word or still plays."""
+        at = self.text.find(word)
+        times = [when for r, when in self.reached if r == at]
+        return self.ended - times[0] if times and self.ended is not None else None
 
     def __repr__(self):
         return "%r(%s)" % (self.text, self.fate or "playing")
@@ -98,7 +105,7 @@ class Heard:
                 self.current.fate = "whole" if mark == "__spd_end" else "cut"
                 self.current.ended, self.current = when, None
             elif re.fullmatch(r"\d+:\d+", mark):
-                self.current.reached.append(int(mark.split(":")[0]))
+                self.current.reached.append((int(mark.split(":")[0]), when))
         elif "Cancel received" in what:
             for message in self.waiting:
                 message.fate = "dropped"

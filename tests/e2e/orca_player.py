@@ -4,9 +4,10 @@
 played (its log, LOG).
 
   orca_player.py LOG play       chooses D, G and A with the tile cursor,
-                                by ear alone, plays a whole game typing
-                                only what it heard, types on after the end,
-                                asks where it is, and continues with Space
+                                by ear alone, plays a whole game at a key
+                                every 0.7 s typing only what it heard,
+                                types on from 2 s after the end, asks
+                                where it is, and continues with Space
   orca_player.py LOG pace SECS  the benchmark's player (bench/by_ear.py)
 """
 import os
@@ -34,6 +35,9 @@ def is_result(message):
 
 def result_of(hits):
     return "Time is up, %d %s." % (hits, "hit" if hits == 1 else "hits")
+
+
+PACE = 0.7   # seconds from key to key in the game by ear
 
 
 def check(condition, what):
@@ -73,11 +77,10 @@ def choose(heard):
 
 def settled(heard, after, keys, timeout=10):
     """The first message after `after` that is no echo of `keys`, once it
-    has played, been cut or been dropped."""
+    has played, been cut or been dropped; the result at once."""
     said = heard.wait(lambda m: m.queued > after and not echo_of(m, keys), timeout,
                       "nothing but echoes heard for %.0f s" % timeout)
-    heard.wait(lambda m: said.fate is not None or said.reached_word("Continue"), timeout,
-               "%r never ended" % said.text)
+    heard.wait(lambda m: said.fate is not None or is_result(said), timeout, "%r never ended" % said.text)
     return said
 
 
@@ -86,10 +89,17 @@ def others(heard, after, keys, but):
 
 
 def play(heard):
-    """A whole game by ear: each key typed is the letter last heard; after
-    each hit the next letter due and nothing else must be heard."""
+    """A whole game by ear at a key every PACE s, a pace a player by ear
+    keeps up: each key typed is the letter last heard; after each hit the
+    next letter due and nothing else must be heard. The last key comes
+    0.3 s before the end, the letter due it brings still sounding there.
+    Returns the score, the result as heard, and when the game ended."""
     letters, hits, due = "DGA", 0, "D"
+    first = time.time()
+    end = first + 15.0   # the clock runs from the first hit
     while True:
+        while time.time() < first + hits * PACE:
+            time.sleep(0.002)
         typed = time.time()
         key(due.lower())
         said = settled(heard, typed, due.lower())
@@ -110,25 +120,35 @@ def play(heard):
             said = extra[0]
             break
         check(not extra, "after hit %d heard %r besides the letter %s" % (hits, extra, following))
-    last_key = typed
+        if first + hits * PACE > end - 0.1:
+            said = heard.wait(lambda m: m.queued > typed and is_result(m), 5, "no result after the last hit")
+            break
     check(said.text.startswith(result_of(hits)) or said.text.startswith(result_of(hits + 1)),
           "the first thing heard at the end was %r after %d hits heard" % (said.text, hits))
-    score = int(said.text.split()[3])
-    heard.wait(lambda m: m.queued > last_key and is_result(m) and m.reached_word("Continue"), 10,
-               "the result was not heard whole")
     check(said.voiced is None or said.voiced == said.text, "punctuation read aloud: %r" % said.voiced)
+    score = int(said.text.split()[3])
     print("ok: %d hits by ear, each followed by the letter due alone; then %r" % (score, said.text))
-    return score
+    return score, said, end
 
 
-def after_the_end(heard, score):
-    """Keys typed after the end cut the result; it is told again, whole,
-    after the last of them, and where-am-I tells it too. Space continues."""
+def after_the_end(heard, score, told, end):
+    """A key 2 s after the end, as a player who has heard the count goes
+    on, cuts the result: its last word before the cut is heard whole. Keys
+    typed after the end cut the result; it is told again, whole, after the
+    last of them, and where-am-I tells it too. Space continues."""
     result = result_of(score)
-    for name in ("x", "y", "z"):
+    for n, name in enumerate("xyz"):
+        while time.time() < end + 2.0 + n * 0.25:
+            time.sleep(0.002)
+        check(n > 0 or time.time() < end + 2.05, "the key 2 s after the end came late")
         key(name)
-        time.sleep(0.25)
-    last = time.time() - 0.25
+    last = time.time()
+    heard.wait(lambda m: told.fate is not None, 5, "the result was never cut: %r" % told)
+    count = result.split()[-1].rstrip(".")
+    sounded = told.sounded_from(count)
+    check(sounded is not None and sounded >= 0.3,
+          "a key 2 s after the end cut the result %s after the start of %r: %r" % (
+              "before it reached" if sounded is None else "%.2f s" % sounded, count, told))
     again = heard.wait(lambda m: m.queued > last and not echo_of(m, "xyz"), 5,
                        "nothing was heard after the keys typed past the end")
     check(again.text.startswith(result), "after the keys typed past the end heard %r" % again.text)
@@ -141,15 +161,16 @@ def after_the_end(heard, score):
     key("space")
     heard.wait(lambda m: m.queued > start and m.fate == "whole" and "D, G, A" in m.text, 10,
                "after Space the letters D, G, A were not heard")
-    print("ok: the result told again after keys past the end, by where-am-I (%r), "
-          "and the letters after Space" % where.text)
+    print("ok: the result sounded from %.2f s after the end, %.2f s of %r before a key 2 s after the end; "
+          "told again after keys past the end, by where-am-I (%r), and the letters after Space" % (
+              told.began - end, sounded, count, where.text))
 
 
 if __name__ == "__main__":
     log = Heard(sys.argv[1])
     if sys.argv[2] == "play":
         choose(log)
-        after_the_end(log, play(log))
+        after_the_end(log, *play(log))
     else:   # the benchmark's players: bench/by_ear.py
         sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
         import by_ear
