@@ -46,7 +46,8 @@ int aboveStandard(int fd)
 
 }  // namespace
 
-// The helper process (zindle-bell), started at the first bell. Each bell is
+// The helper process (zindle-bell), started a second after the game, or by
+// a bell before that. Each bell is
 // one byte on a socket to it, sent without waiting; it answers one byte for
 // each bell the sound server has taken. When the deadline finds a bell not
 // yet taken, the helper is killed, and with it every bell it holds; the

@@ -37,9 +37,6 @@ def result_of(hits):
     return "Time is up, %d %s." % (hits, "hit" if hits == 1 else "hits")
 
 
-PACE = 0.7   # seconds from key to key in the game by ear
-
-
 def check(condition, what):
     if not condition:
         sys.exit("FAIL: " + what)
@@ -84,51 +81,34 @@ def settled(heard, after, keys, timeout=10):
     return said
 
 
-def others(heard, after, keys, but):
-    return [m for m in heard.poll() if m.queued > after and not echo_of(m, keys) and m not in but]
-
-
 def play(heard):
-    """A whole game by ear at a key every PACE s, a pace a player by ear
-    keeps up: each key typed is the letter last heard; after each hit the
-    next letter due and nothing else must be heard. The last key comes
-    0.3 s before the end, the letter due it brings still sounding there.
-    Returns the score, the result as heard, and when the game ended."""
-    letters, hits, due = "DGA", 0, "D"
+    """A whole game by ear at a key every 0.7 s, a pace a player by ear
+    keeps up, each key the letter last heard: after each hit the next
+    letter due is heard whole, and nothing else. At rest the last key comes
+    0.3 s before the end, its letter still sounding there; the result is
+    the first thing heard after it. Returns the score, the result as heard,
+    and when the game ended."""
+    letters, hits, said, pace = "DGA", 0, None, 0.7
     first = time.time()
     end = first + 15.0   # the clock runs from the first hit
-    while True:
-        while time.time() < first + hits * PACE:
+    while max(time.time(), first + hits * pace) < end - 0.25:
+        while time.time() < first + hits * pace:
             time.sleep(0.002)
-        typed = time.time()
+        typed, due, following = time.time(), letters[hits % 3], letters[(hits + 1) % 3]
         key(due.lower())
         said = settled(heard, typed, due.lower())
-        if is_result(said):
-            break
-        following = letters[(letters.index(due) + 1) % 3]
-        check(said.words == following,
-              "after hit %d (%s) heard %r when %s was due" % (hits + 1, due, said.text, following))
-        check(said.voiced in (None, said.text), "after hit %d the letter was said as %r" % (hits + 1, said.voiced))
-        if said.fate != "whole":   # cut by the end of the game
-            said = settled(heard, said.queued, due.lower())
-            check(is_result(said), "a letter was cut, then %r heard" % said.text)
-            hits += 1
-            break
-        extra = others(heard, typed, due.lower(), [said])
-        hits, due = hits + 1, following
-        if extra and is_result(extra[0]):   # the game ended while the letter played
-            said = extra[0]
-            break
+        hits += 1
+        check(said.words == following and said.voiced in (None, said.text) and
+              (said.fate == "whole" or time.time() > end - 0.5),   # only the end cuts it
+              "after hit %d (%s) heard %r (said as %r) when %s was due" % (hits, due, said, said.voiced, following))
+        extra = [m for m in heard.poll()
+                 if m.queued > typed and m is not said and not echo_of(m, due.lower()) and not is_result(m)]
         check(not extra, "after hit %d heard %r besides the letter %s" % (hits, extra, following))
-        if first + hits * PACE > end - 0.1:
-            said = heard.wait(lambda m: m.queued > typed and is_result(m), 5, "no result after the last hit")
-            break
-    check(said.text.startswith(result_of(hits)) or said.text.startswith(result_of(hits + 1)),
-          "the first thing heard at the end was %r after %d hits heard" % (said.text, hits))
-    check(said.voiced is None or said.voiced == said.text, "punctuation read aloud: %r" % said.voiced)
-    score = int(said.text.split()[3])
-    print("ok: %d hits by ear, each followed by the letter due alone; then %r" % (score, said.text))
-    return score, said, end
+    told = settled(heard, said.queued, "")
+    check(told.text.startswith(result_of(hits)) and told.voiced in (None, told.text),
+          "the first thing heard at the end was %r (said as %r) after %d hits" % (told.text, told.voiced, hits))
+    print("ok: %d hits by ear, each followed by the letter due alone; then %r" % (hits, told.text))
+    return hits, told, end
 
 
 def after_the_end(heard, score, told, end):
