@@ -36,12 +36,10 @@ class Message:
         at = self.text.find(word)
         return self.fate == "whole" or (at >= 0 and any(r > at for r, _ in self.reached))
 
-    def sounded_from(self, word):
-        """For how long it sounded from the start of `word` until it ended
-        or was cut; None if it never reached the word or still plays."""
+    def reached_at(self, word):
+        """When it reached the start of `word`; None if it never did."""
         at = self.text.find(word)
-        times = [when for r, when in self.reached if r == at]
-        return self.ended - times[0] if times and self.ended is not None else None
+        return next((when for r, when in self.reached if r == at), None)
 
     def __repr__(self):
         return "%r(%s)" % (self.text, self.fate or "playing")

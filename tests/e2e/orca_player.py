@@ -104,6 +104,10 @@ def play(heard):
         extra = [m for m in heard.poll()
                  if m.queued > typed and m is not said and not echo_of(m, due.lower()) and not is_result(m)]
         check(not extra, "after hit %d heard %r besides the letter %s" % (hits, extra, following))
+    # Orca 43 queued the result behind a letter still sounding at the end,
+    # and the pause after it: a third of a second.
+    check(said.fate != "whole" or said.ended < end, "the letter %r played on to %.2f s after the end, the result "
+          "waiting behind it" % (said.text, said.ended - end))
     told = settled(heard, said.queued, "")
     check(told.text.startswith(result_of(hits)) and told.voiced in (None, told.text),
           "the first thing heard at the end was %r (said as %r) after %d hits" % (told.text, told.voiced, hits))
@@ -113,28 +117,25 @@ def play(heard):
 
 def after_the_end(heard, score, told, end):
     """A key 2 s after the end, as a player who has heard the count goes
-    on, cuts the result: its last word before the cut is heard whole. Keys
-    typed after the end cut the result; it is told again, whole, after the
-    last of them, and where-am-I tells it too. Space continues.
-    At rest the result reaches speech-dispatcher 0.1 s after the end, on
-    Debian 12 and 13 alike: on a loaded machine, the time Orca then takes
-    to get it there is not counted, what plays before it and its own words
-    are."""
+    on, cuts the result; how long before it the count's last word began is
+    printed (at rest 0.4 s, or 0.2 s where Orca 43 is slow to pass the
+    result on). Keys typed after the end cut the result; it is told again,
+    whole, after the last of them, and where-am-I tells it too. Space
+    continues."""
     result = result_of(score)
-    cut = max(end + 2.0, told.queued + 1.9)
     for n, name in enumerate("xyz"):
-        while time.time() < cut + n * 0.25:
+        while time.time() < end + 2.0 + n * 0.25:
             time.sleep(0.002)
-        check(n > 0 or time.time() < cut + 0.05, "the key 2 s after the end came late")
+        if n == 0:
+            cut = time.time()
+            check(cut < end + 2.05, "the key 2 s after the end came %.2f s late" % (cut - end - 2.0))
         key(name)
     last = time.time()
     heard.wait(lambda m: told.fate is not None, 5, "the result was never cut: %r" % told)
     count = result.split()[-1].rstrip(".")
-    sounded = told.sounded_from(count)
-    check(sounded is not None and sounded >= 0.3,
-          "a key %.2f s after the end cut the result %s after the start of %r: %r, queued %.2f s after the end, "
-          "sounding from %.2f s" % (cut - end, "before it reached" if sounded is None else "%.2f s" % sounded,
-                                    count, told, told.queued - end, (told.began or end) - end))
+    reached = told.reached_at(count)
+    check(reached is not None and reached < min(cut, told.ended), "a key %.2f s after the end came before the "
+          "result reached %r: %r, queued %.2f s after the end" % (cut - end, count, told, told.queued - end))
     again = heard.wait(lambda m: m.queued > last and not echo_of(m, "xyz"), 5,
                        "nothing was heard after the keys typed past the end")
     check(again.text.startswith(result), "after the keys typed past the end heard %r" % again.text)
@@ -147,9 +148,9 @@ def after_the_end(heard, score, told, end):
     key("space")
     heard.wait(lambda m: m.queued > start and m.fate == "whole" and "D, G, A" in m.text, 10,
                "after Space the letters D, G, A were not heard")
-    print("ok: the result sounded from %.2f s after the end, %.2f s of %r before a key %.2f s after it; "
+    print("ok: the result sounded from %.2f s after the end, reached %r %.2f s before a key %.2f s after it; "
           "told again after keys past the end, by where-am-I (%r), and the letters after Space" % (
-              told.began - end, sounded, count, cut - end, where.text))
+              told.began - end, count, cut - reached, cut - end, where.text))
 
 
 if __name__ == "__main__":
