@@ -55,9 +55,11 @@ protected:
         program.emplace(argv, env);
         window = x->waitForWindow("Zindle", 15s);
         ASSERT_NE(window, 0u) << "no window named Zindle appeared within 15 s";
+        // Sanitized, with five other tests starting beside it, the first
+        // frame once took over 5 s.
         ASSERT_TRUE(x->waitFor(window, [this](const Image& i) {
             return i.width == device(place::client().w) && count(i, place::title(), kGreen) > 500;
-        })) << "the window was not painted within 5 s";
+        }, 15s)) << "the window was not painted within 15 s";
         activate(window);
     }
 
