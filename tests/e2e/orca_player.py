@@ -104,11 +104,11 @@ def play(heard):
         extra = [m for m in heard.poll()
                  if m.queued > typed and m is not said and not echo_of(m, due.lower()) and not is_result(m)]
         check(not extra, "after hit %d heard %r besides the letter %s" % (hits, extra, following))
+    told = settled(heard, said.queued, "")
     # Orca 43 queued the result behind a letter still sounding at the end,
     # and the pause after it: a third of a second.
-    check(said.fate != "whole" or said.ended < end, "the letter %r played on to %.2f s after the end, the result "
-          "waiting behind it" % (said.text, said.ended - end))
-    told = settled(heard, said.queued, "")
+    check(said.fate != "whole" or said.ended < told.queued + 0.05, "the letter %r played on to %.2f s after the "
+          "result came, which waited behind it" % (said.text, said.ended - told.queued))
     check(told.text.startswith(result_of(hits)) and told.voiced in (None, told.text),
           "the first thing heard at the end was %r (said as %r) after %d hits" % (told.text, told.voiced, hits))
     print("ok: %d hits by ear, each followed by the letter due alone; then %r" % (hits, told.text))
