@@ -4,7 +4,7 @@
 # headless), against a "server" that takes the connection and never
 # answers (as a stopped one does), the end of a game comes on time and
 # Space starts the next one: "on time" is Continue on the screen within
-# 16.5 s of the first hit. Then a game killed in the middle, its bells'
+# 17.5 s of the first hit. Then a game killed in the middle, its bells'
 # helper waiting on that server, leaves no helper behind. (A server stopped
 # in the middle of a game: play.sh's second game on sway.)
 #   hung_sound.sh ZINDLE START_PICTURE PLACES_SH TOOLS

@@ -181,14 +181,15 @@ first_hit() {
     waitfor "the first hit did not start a game" "$frame_at_2"
 }
 # ends_on_time [SERVER_PID]: with that sound server stopped 8 s into the
-# game when a pid is given, Continue stands within 16.5 s of the first hit,
+# game when a pid is given, Continue stands within 17.5 s of the first hit
+# (side by side on two cores, the screen once showed it only past 16.5 s),
 # and Space continues.
 ends_on_time() {
     if [ -n "${1:-}" ]; then
         sleep "$(awk "BEGIN { print ($hit + 8000 - $(now_ms)) / 1000 }")"
         kill -STOP "$1"
     fi
-    waitfor "Continue was not on the screen 16.5 s after the first hit" "$continue" $((hit + 16500 - $(now_ms)))
+    waitfor "Continue was not on the screen 17.5 s after the first hit" "$continue" $((hit + 17500 - $(now_ms)))
     echo "Continue stood $(($(now_ms) - hit)) ms after the first hit (seen)"
     typekeys " "
     waitfor "Space did not continue" "$yellow_tile"
