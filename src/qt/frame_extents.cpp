@@ -69,7 +69,9 @@ bool supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t hint)
 
 // The window manager sets _NET_FRAME_EXTENTS on the unmapped window in
 // answer to _NET_REQUEST_FRAME_EXTENTS, before it maps the window; a
-// manager that offers the request but does not answer costs 50 ms.
+// manager that offers the request but does not answer costs a quarter of a
+// second. A busy one (openbox beside five tests on two cores) once took
+// more than 50 ms, and the window stood half a title bar low.
 QMargins frameExtentsBeforeShowing(QWidget& window)
 {
     xcb_connection_t* c = x11Connection();
@@ -92,7 +94,7 @@ QMargins frameExtentsBeforeShowing(QWidget& window)
     xcb_flush(c);
 
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     do {
         const auto v = property(c, id, extents, XCB_ATOM_CARDINAL, 4);
         if (v.size() == 4)   // left, right, top, bottom
