@@ -152,7 +152,8 @@ TEST_F(WindowPicture, AtTheStartAtScale2)
     ASSERT_EQ(window.devicePixelRatio(), 2.0);
     const QImage picture = grab();
     EXPECT_TRUE(matchesPicture(picture, QStringLiteral("start-scale2")));
-    const QImage start(zindle::testing::referencePath(QStringLiteral("start"))), ground = zindle::testing::laidOut(window, 1);
+    const QImage start(zindle::testing::referencePath(QStringLiteral("start")));
+    const QImage ground = zindle::testing::laidOut(window, 1);
     const auto caption = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)

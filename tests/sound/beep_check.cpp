@@ -2,9 +2,9 @@
 // Asks the game's beep for the end-of-game sound seven times back to back,
 // as a game's end does, BURSTS times 2 s apart from 3 s after its start (a
 // game's end never comes sooner: the bell's helper starts at 1 s), on
-// whatever platform Qt runs; prints which bell it used and when each burst was asked for (the
-// Unix time) and how long its seven requests took, then keeps the process
-// alive for SECONDS_TO_STAY after the last burst.
+// whatever platform Qt runs; prints which bell it used and when each burst
+// was asked for (the Unix time) and how long its seven requests took, then
+// keeps the process alive for SECONDS_TO_STAY after the last burst.
 //   beep_check [SECONDS_TO_STAY] [BURSTS]
 
 #include "qt/bell.h"
