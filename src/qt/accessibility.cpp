@@ -10,6 +10,10 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace zindle::qt {
 
 namespace {
@@ -55,6 +59,9 @@ public:
             return QStringLiteral("Letter for the %1 slot").arg(slotName(label_.entry().group));
         return {};
     }
+
+    // A tile's parent is its row.
+    QAccessibleInterface* parent() const override;
 
     QAccessible::Role role() const override
     {
@@ -133,46 +140,136 @@ private:
     int side_;
 };
 
+// Where a label stands among the window's children: 0 for the window's own
+// labels, 1 to 3 for a tile of that slot's row.
+int rowOf(const DrawnLabel& label) { return label.isTile() ? label.entry().group : 0; }
+
+// The labels in `row`, in drawing order.
+std::vector<DrawnLabel*> labelsIn(FormWindow& window, int row)
+{
+    std::vector<DrawnLabel*> labels;
+    for (std::size_t i = 0; i < window.surface().labelCount(); ++i)
+        if (rowOf(window.surface().label(i)) == row)
+            labels.push_back(&window.surface().label(i));
+    return labels;
+}
+
+// A label's interface, made when a client first asks for it.
+QAccessibleInterface* interfaceOf(DrawnLabel& label, FormWindow& window)
+{
+    if (label.accessibleId() == 0)
+        label.setAccessibleId(QAccessible::registerAccessibleInterface(new DrawnAccessible(label, window)));
+    return QAccessible::accessibleInterface(label.accessibleId());
+}
+
+int indexIn(const std::vector<DrawnLabel*>& labels, const QAccessibleInterface* child)
+{
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const unsigned id = labels[i]->accessibleId();
+        if (id != 0 && QAccessible::accessibleInterface(id) == child)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// A picker row: its slot's 26 tiles. A screen reader that looks through the
+// window's children before it speaks a change of focus meets three rows
+// rather than 78 tiles, each a round trip to the game.
+class RowAccessible final : public SurfaceAccessible {
+public:
+    RowAccessible(FormWindow& window, int row) : SurfaceAccessible(window), row_(row) {}
+
+    QAccessible::Role role() const override { return QAccessible::Grouping; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Letters for the %1 slot").arg(slotName(row_)) : QString();
+    }
+
+    QRect rect() const override
+    {
+        QRect area;
+        for (const DrawnLabel* tile : labelsIn(window_, row_))
+            area |= tile->rect();
+        return {window_.mapToGlobal(area.topLeft()), area.size()};
+    }
+
+    QAccessible::State state() const override
+    {
+        const auto tiles = labelsIn(window_, row_);
+        QAccessible::State s;
+        s.invisible = !window_.isVisible() ||
+                      std::none_of(tiles.begin(), tiles.end(), [](const DrawnLabel* t) { return t->isVisible(); });
+        return s;
+    }
+
+    int childCount() const override { return static_cast<int>(labelsIn(window_, row_).size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto tiles = labelsIn(window_, row_);
+        if (index < 0 || index >= static_cast<int>(tiles.size()))
+            return nullptr;
+        return interfaceOf(*tiles[static_cast<std::size_t>(index)], window_);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return indexIn(labelsIn(window_, row_), child);
+    }
+
+private:
+    int row_;
+};
+
 // The game's window is a frame named by its title. Its children are the
-// labels and tiles drawn on its surface, in drawing order (the frame's lines
-// say nothing and are left out), the tile cursor's two objects, then its
-// real controls;
-// the interface of a drawn child or the cursor is made when a client first
-// asks for it.
+// labels drawn on its surface, in drawing order (the frame's lines say
+// nothing and are left out), the three picker rows, the tile cursor's two
+// objects, then its real controls. The interfaces of drawn things are made
+// when a client first asks for them.
 class WindowAccessible final : public QAccessibleWidget {
 public:
     explicit WindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    ~WindowAccessible() override
+    {
+        for (unsigned id : rowIds_)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+    WindowAccessible(const WindowAccessible&) = delete;
+    WindowAccessible& operator=(const WindowAccessible&) = delete;
 
-    int childCount() const override { return drawnCount() + kCursors + QAccessibleWidget::childCount(); }
+    int childCount() const override { return drawnCount() + kRows + kCursors + QAccessibleWidget::childCount(); }
 
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (index >= drawnCount() + kCursors)
-            return QAccessibleWidget::child(index - drawnCount() - kCursors);
-        if (index >= drawnCount())
-            return cursor(index - drawnCount());
-        DrawnLabel& label = form().surface().label(static_cast<std::size_t>(index));
-        if (label.accessibleId() == 0)
-            label.setAccessibleId(QAccessible::registerAccessibleInterface(new DrawnAccessible(label, form())));
-        return QAccessible::accessibleInterface(label.accessibleId());
+        if (index < drawnCount())
+            return interfaceOf(*labelsIn(form(), 0)[static_cast<std::size_t>(index)], form());
+        index -= drawnCount();
+        if (index < kRows)
+            return row(index + 1);
+        index -= kRows;
+        return index < kCursors ? cursor(index) : QAccessibleWidget::child(index - kCursors);
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = 0; i < drawnCount(); ++i) {
-            const unsigned id = form().surface().label(static_cast<std::size_t>(i)).accessibleId();
-            if (id != 0 && QAccessible::accessibleInterface(id) == child)
-                return i;
-        }
+        const int drawn = indexIn(labelsIn(form(), 0), child);
+        if (drawn >= 0)
+            return drawn;
+        for (int i = 0; i < kRows; ++i)
+            if (rowIds_[static_cast<std::size_t>(i)] != 0 &&
+                QAccessible::accessibleInterface(rowIds_[static_cast<std::size_t>(i)]) == child)
+                return drawnCount() + i;
         for (int side = 0; side < kCursors; ++side) {
             const unsigned id = form().cursorAccessibleId(side);
             if (id != 0 && QAccessible::accessibleInterface(id) == child)
-                return drawnCount() + side;
+                return drawnCount() + kRows + side;
         }
         const int widget = QAccessibleWidget::indexOfChild(child);
-        return widget < 0 ? -1 : drawnCount() + kCursors + widget;
+        return widget < 0 ? -1 : drawnCount() + kRows + kCursors + widget;
     }
 
     // The tile cursor while it is shown.
@@ -181,7 +278,17 @@ public:
         return form().surface().cursor() != nullptr ? cursor(form().cursorSide()) : QAccessibleWidget::focusChild();
     }
 
+    // The picker row of slot 1 to 3.
+    QAccessibleInterface* row(int slot) const
+    {
+        unsigned& id = rowIds_[static_cast<std::size_t>(slot - 1)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new RowAccessible(form(), slot));
+        return QAccessible::accessibleInterface(id);
+    }
+
 private:
+    static constexpr int kRows = 3;
     static constexpr int kCursors = 2;
 
     QAccessibleInterface* cursor(int side) const
@@ -193,8 +300,16 @@ private:
     }
 
     FormWindow& form() const { return *static_cast<FormWindow*>(widget()); }
-    int drawnCount() const { return static_cast<int>(form().surface().labelCount()); }
+    int drawnCount() const { return static_cast<int>(labelsIn(form(), 0).size()); }
+
+    mutable std::array<unsigned, kRows> rowIds_{};
 };
+
+QAccessibleInterface* DrawnAccessible::parent() const
+{
+    QAccessibleInterface* window = SurfaceAccessible::parent();
+    return label_.isTile() ? static_cast<WindowAccessible*>(window)->row(rowOf(label_)) : window;
+}
 
 // The keys stand where the key boxes' strips are drawn, and are a label
 // named by what they tell: the three letters in their order while the game

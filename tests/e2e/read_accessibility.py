@@ -53,6 +53,16 @@ def check(condition, message):
         sys.exit("FAIL: " + message)
 
 
+def check_links(node):
+    """Each child leads back to its parent at its own index, as a screen
+    reader going up from an object to say where it is needs."""
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        check(child.parent == node and child.getIndexInParent() == i,
+              "%r, child %d of %r, does not lead back to it" % (child.name, i, node.name))
+        check_links(child)
+
+
 def check_start(timeout=15.0):
     end = time.time() + timeout
     items = tree()
@@ -71,8 +81,9 @@ def check_start(timeout=15.0):
         check(len(tiles) == 26, "%d tiles in the %s row" % (len(tiles), colour))
     nameless = [i for i in items[1:] if not i["name"] and i["role"] != "frame"]
     check(not nameless, "objects that say nothing: %r" % nameless[:5])
-    print("ok: %d accessible objects; frame, labels, 78 tiles "
-          "and key boxes, none nameless" % len(items))
+    check_links(application())
+    print("ok: %d accessible objects; frame, labels, 78 tiles in their rows "
+          "and key boxes, none nameless, each leading back to its parent" % len(items))
 
 
 def tile_event(event):
