@@ -117,9 +117,8 @@ def play(heard):
 
 def after_the_end(heard, score, told, end):
     """A key 2 s after the end, as a player who has heard the count goes
-    on, cuts the result; how long before it the count's last word began is
-    printed (at rest 0.4 s, or 0.2 s where Orca 43 is slow to pass the
-    result on). Keys typed after the end cut the result; it is told again,
+    on, cuts the result only once its last word has played 0.3 s. Keys
+    typed after the end cut the result; it is told again,
     whole, after the last of them, and where-am-I tells it too. Space
     continues."""
     result = result_of(score)
@@ -134,8 +133,9 @@ def after_the_end(heard, score, told, end):
     heard.wait(lambda m: told.fate is not None, 5, "the result was never cut: %r" % told)
     count = result.split()[-1].rstrip(".")
     reached = told.reached_at(count)
-    check(reached is not None and reached < min(cut, told.ended), "a key %.2f s after the end came before the "
-          "result reached %r: %r, queued %.2f s after the end" % (cut - end, count, told, told.queued - end))
+    check(reached is not None and min(cut, told.ended) - reached >= 0.3, "a key %.2f s after the end came before "
+          "the result's %r had played 0.3 s: %r, queued %.2f s after the end" % (cut - end, count, told,
+                                                                                told.queued - end))
     again = heard.wait(lambda m: m.queued > last and not echo_of(m, "xyz"), 5,
                        "nothing was heard after the keys typed past the end")
     check(again.text.startswith(result), "after the keys typed past the end heard %r" % again.text)
