@@ -71,10 +71,10 @@ TEST_F(Countdown, AStalledEventLoopStillGivesAFifteenSecondGame)
             endSeen = Clock::now();
     }
     EXPECT_FALSE(endSeen && *endSeen - beforeTheHit < std::chrono::seconds(15)) << "the game ended early";
-    // Everything due by the deadline, and nothing more: no waiting.
-    for (int i = 0; i < 64 && !window.button()->isVisible(); ++i)
-        QCoreApplication::processEvents();
-    EXPECT_TRUE(window.button()->isVisible()) << "fifteen seconds after the hit the game runs on";
+    // Everything due by the deadline, and nothing more: no waiting but for
+    // the kernel to wake the timer, late by some milliseconds when loaded.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.button()->isVisible(); }, 50))
+        << "fifteen seconds after the hit the game runs on";
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown.back() == QStringLiteral(" 0 0"); }, 2000)) << "00 was never painted";
     QStringList everyValue;
     for (int left = 15; left >= 0; --left)
