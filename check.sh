@@ -7,7 +7,9 @@
 # there: the X11 binding under a window manager, the Wayland binding, the
 # accessibility bridge (tests/CMakeLists.txt says which).
 # Tests run side by side, each with servers of its own: most of them wait
-# through a 15-second game. ZINDLE_TEST_JOBS sets how many at once.
+# through a 15-second game. ZINDLE_TEST_JOBS sets how many at once. Builds
+# run at the lowest priority, so that games played beside them (another
+# release's check) keep their timing.
 # ZINDLE_CHECK=release is the share of a release check
 # (tools/check-release.sh): the package's reproducibility, which CI checks
 # here, is left out.
@@ -19,7 +21,7 @@ sh tools/deps.sh test
 
 jobs=${ZINDLE_TEST_JOBS:-$(($(nproc) * 3))}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINDLE_TESTS=ON >/dev/null
-cmake --build build
+nice -n 19 cmake --build build
 if [ "${1:-}" = quick ]; then
     exec ctest --test-dir build --output-on-failure -j "$jobs" -L '^(game|qt)$'
 fi
@@ -29,7 +31,7 @@ ordinary=""
 ctest --test-dir build --output-on-failure -j "$jobs" ${ordinary}
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZINDLE_SANITIZE=ON -DZINDLE_TESTS=ON >/dev/null
-cmake --build build-sanitize
+nice -n 19 cmake --build build-sanitize
 ZINDLE_RANDOM_EVENTS=100000 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
