@@ -162,13 +162,17 @@ QAccessibleInterface* interfaceOf(DrawnLabel& label, FormWindow& window)
     return QAccessible::accessibleInterface(label.accessibleId());
 }
 
+// Whether the interface registered as `id` (0 for none yet) is `child`.
+bool isInterface(unsigned id, const QAccessibleInterface* child)
+{
+    return id != 0 && QAccessible::accessibleInterface(id) == child;
+}
+
 int indexIn(const std::vector<DrawnLabel*>& labels, const QAccessibleInterface* child)
 {
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const unsigned id = labels[i]->accessibleId();
-        if (id != 0 && QAccessible::accessibleInterface(id) == child)
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (isInterface(labels[i]->accessibleId(), child))
             return static_cast<int>(i);
-    }
     return -1;
 }
 
@@ -260,14 +264,11 @@ public:
         if (drawn >= 0)
             return drawn;
         for (int i = 0; i < kRows; ++i)
-            if (rowIds_[static_cast<std::size_t>(i)] != 0 &&
-                QAccessible::accessibleInterface(rowIds_[static_cast<std::size_t>(i)]) == child)
+            if (isInterface(rowIds_[static_cast<std::size_t>(i)], child))
                 return drawnCount() + i;
-        for (int side = 0; side < kCursors; ++side) {
-            const unsigned id = form().cursorAccessibleId(side);
-            if (id != 0 && QAccessible::accessibleInterface(id) == child)
+        for (int side = 0; side < kCursors; ++side)
+            if (isInterface(form().cursorAccessibleId(side), child))
                 return drawnCount() + kRows + side;
-        }
         const int widget = QAccessibleWidget::indexOfChild(child);
         return widget < 0 ? -1 : drawnCount() + kRows + kCursors + widget;
     }
