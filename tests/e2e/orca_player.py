@@ -11,6 +11,7 @@ played (its log, LOG).
   orca_player.py LOG pace SECS  the benchmark's player (bench/by_ear.py)
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -30,11 +31,15 @@ def echo_of(message, keys):
 
 
 def is_result(message):
-    return message.text.startswith("Time is up")
+    return re.match(r"\d+ hits?, time is up", message.text) is not None
 
 
 def result_of(hits):
-    return "Time is up, %d %s." % (hits, "hit" if hits == 1 else "hits")
+    return "%d %s, time is up." % (hits, "hit" if hits == 1 else "hits")
+
+
+def since(when, start):
+    return "never" if when is None else "%.2f" % (when - start)
 
 
 def check(condition, what):
@@ -117,9 +122,9 @@ def play(heard):
 
 def after_the_end(heard, score, told, end):
     """A key 2 s after the end, as a player who has heard the count goes
-    on, cuts the result only once its last word has played 0.3 s. Keys
-    typed after the end cut the result; it is told again, whole, after the
-    last of them, and where-am-I tells it too. Space continues."""
+    on, cuts the result only once the count's last word has played 0.3 s.
+    Keys typed after the end cut the result; it is told again, whole, after
+    the last of them, and where-am-I tells it too. Space continues."""
     result = result_of(score)
     for n, name in enumerate("xyz"):
         while time.time() < end + 2.0 + n * 0.25:
@@ -130,11 +135,11 @@ def after_the_end(heard, score, told, end):
         key(name)
     last = time.time()
     heard.wait(lambda m: told.fate is not None, 5, "the result was never cut: %r" % told)
-    count = result.split()[-1].rstrip(".")
+    count = result.split()[1].rstrip(",")
     reached = told.reached_at(count)
     check(reached is not None and min(cut, told.ended) - reached >= 0.3, "a key %.2f s after the end came before "
-          "the result's %r had played 0.3 s: %r, queued %.2f s after the end" % (cut - end, count, told,
-                                                                                told.queued - end))
+          "the result's %r had played 0.3 s: %r, queued %.2f s, sounding %s s, %r reached %s s after the end" % (
+              cut - end, count, told, told.queued - end, since(told.began, end), count, since(reached, end)))
     again = heard.wait(lambda m: m.queued > last and not echo_of(m, "xyz"), 5,
                        "nothing was heard after the keys typed past the end")
     check(again.text.startswith(result), "after the keys typed past the end heard %r" % again.text)
