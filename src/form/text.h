@@ -27,8 +27,8 @@ std::int16_t Asc(const Text& text);
 // blank before a value of zero or more, a minus sign before a negative one.
 Text Str(int value);
 
-// What a screen reader is told when a game ends, from the score's caption,
-// the count first: "42 hits, time is up.", "1 hit, time is up.".
+// What a screen reader is told when a game ends, from the score's caption:
+// the count alone, "42 hits.", "1 hit.", heard whole within about a second.
 Text resultText(const Text& scoreCaption);
 
 }  // namespace zindle::form

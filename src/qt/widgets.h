@@ -66,9 +66,8 @@ public:
     ButtonWidget(const form::ControlLayout& entry, QWidget* parent, std::function<void()> onClick);
     void setVisible(bool visible) override;
     // Before it takes the keyboard at the end of a game: the result, which
-    // a screen reader says first, as the button's name, the count first
-    // ("42 hits, time is up. Continue"), cutting the letter due; the
-    // caption stays "Continue".
+    // a screen reader says first, as the button's name ("42 hits.
+    // Continue"), cutting the letter due; the caption stays "Continue".
     void tellResult(const QString& score);
     // What a screen reader calls it: "Continue", or the result first.
     QString spokenName() const { return spokenName_; }

@@ -31,11 +31,11 @@ def echo_of(message, keys):
 
 
 def is_result(message):
-    return re.match(r"\d+ hits?, time is up", message.text) is not None
+    return re.match(r"\d+ hits?\. ", message.text) is not None
 
 
 def result_of(hits):
-    return "%d %s, time is up." % (hits, "hit" if hits == 1 else "hits")
+    return "%d %s." % (hits, "hit" if hits == 1 else "hits")
 
 
 def since(when, start):
@@ -135,7 +135,7 @@ def after_the_end(heard, score, told, end):
         key(name)
     last = time.time()
     heard.wait(lambda m: told.fate is not None, 5, "the result was never cut: %r" % told)
-    count = result.split()[1].rstrip(",")
+    count = result.split()[-1].rstrip(".")
     reached = told.reached_at(count)
     check(reached is not None and min(cut, told.ended) - reached >= 0.3, "a key %.2f s after the end came before "
           "the result's %r had played 0.3 s: %r, queued %.2f s, sounding %s s, %r reached %s s after the end" % (

@@ -252,7 +252,7 @@ def check_continue():
         return button() is not None and button().getState().contains(pyatspi.STATE_SHOWING)
     wait_for(shown, "no Continue button showed at the end of the game", timeout=20.0)
     score = shown_score()
-    result = "%d %s, time is up. Continue" % (score, "hit" if score == 1 else "hits")
+    result = "%d %s. Continue" % (score, "hit" if score == 1 else "hits")
     check(button().name == result, "Continue is named %r when the window shows %d" % (button().name, score))
     check_showing(lambda: press(button()), True, "shown again after Continue")
     names = [n["name"] for n in tree()]

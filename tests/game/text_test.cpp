@@ -19,10 +19,10 @@ TEST(NumberCaption, KeepsOneBlankForTheSign)
 // The words change at one hit.
 TEST(Result, CountsTheHitsInWords)
 {
-    EXPECT_EQ(resultText(Str(0)), u"0 hits, time is up.");
-    EXPECT_EQ(resultText(Str(1)), u"1 hit, time is up.");
-    EXPECT_EQ(resultText(Str(2)), u"2 hits, time is up.");
-    EXPECT_EQ(resultText(Str(42)), u"42 hits, time is up.");
+    EXPECT_EQ(resultText(Str(0)), u"0 hits.");
+    EXPECT_EQ(resultText(Str(1)), u"1 hit.");
+    EXPECT_EQ(resultText(Str(2)), u"2 hits.");
+    EXPECT_EQ(resultText(Str(42)), u"42 hits.");
 }
 
 TEST(UpperCase, MapsOneCharacterToOne)
