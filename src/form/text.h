@@ -28,7 +28,8 @@ std::int16_t Asc(const Text& text);
 Text Str(int value);
 
 // What a screen reader is told when a game ends, from the score's caption:
-// the count alone, "42 hits.", "1 hit.", heard whole within about a second.
+// the count alone, "42 hits.", "1 hit.", short enough to be heard whole by
+// a player who goes on at once.
 Text resultText(const Text& scoreCaption);
 
 }  // namespace zindle::form

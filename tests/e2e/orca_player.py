@@ -122,9 +122,9 @@ def play(heard):
 
 def after_the_end(heard, score, told, end):
     """A key 2 s after the end, as a player who has heard the count goes
-    on, cuts the result only once the count's last word has played 0.3 s.
-    Keys typed after the end cut the result; it is told again, whole, after
-    the last of them, and where-am-I tells it too. Space continues."""
+    on, cuts the result only once its last word has played 0.3 s. Keys
+    typed after the end cut the result; it is told again, whole, after the
+    last of them, and where-am-I tells it too. Space continues."""
     result = result_of(score)
     for n, name in enumerate("xyz"):
         while time.time() < end + 2.0 + n * 0.25:
