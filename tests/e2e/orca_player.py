@@ -31,7 +31,7 @@ def echo_of(message, keys):
 
 
 def is_result(message):
-    return re.match(r"\d+ hits?\. ", message.text) is not None
+    return re.match(r"\d+ hits?\.", message.text) is not None
 
 
 def result_of(hits):
